@@ -17,4 +17,5 @@ cp "$PLUX" "$work/plux.exe"
 cp "$MINIMAL" "$work/minimal.exe"
 # The timer itself keeps the prefix's desktop process up between the runs, as it is for a user.
 folder="Z:${work//\//\\}"
-"$WINE" "$TIMER" "${ROUNDS:-15}" "$folder\\plux.exe" "$folder\\minimal.exe /controls" "$folder\\minimal.exe"
+"$WINE" "$TIMER" "${ROUNDS:-15}" "$folder\\plux.exe" "$folder\\minimal.exe /tree" "$folder\\minimal.exe /controls" \
+    "$folder\\minimal.exe"
