@@ -8,6 +8,13 @@ namespace {
 
 TWindowErrorHandler errorHandler = nullptr;
 
+bool HasNonClientArea(HWND window) {
+    RECT bounds, client;
+    if (!GetWindowRect(window, &bounds) || !GetClientRect(window, &client))
+        return true;
+    return bounds.right - bounds.left != client.right || bounds.bottom - bounds.top != client.bottom;
+}
+
 }  // namespace
 
 void SetWindowErrorHandler(TWindowErrorHandler handler) {
@@ -75,6 +82,15 @@ TWindow* TWindow::FromHandle(HWND window) {
 
 LRESULT TWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefaultHandling(message, wParam, lParam);
+}
+
+// A window with neither frame nor scroll bar has nothing to paint outside its client area, but the
+// system's handling still fetches a window DC for it, a trip to the window server per window each time
+// it is shown or uncovered.
+LRESULT TWindow::DefaultHandling(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCPAINT && !HasNonClientArea(handle_))
+        return 0;
+    return DefWindowProcA(handle_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
