@@ -57,13 +57,10 @@ std::vector<std::size_t> SectionSizes(std::string_view bytes) {
 // the tests that tell blank lines and headers; nothing for any other line. Most lines of a file of many
 // keys are such lines.
 std::optional<std::string_view> PlainKeyName(std::string_view text) {
-    std::size_t first = 0;
-    while (first < text.size() && IsProfileSpace(text[first]))
-        ++first;
-    if (first == text.size() || text[first] == '[')
+    const std::string_view trimmed = TrimProfile(text);
+    if (trimmed.empty() || trimmed.front() == '[')
         return std::nullopt;
-    const std::string_view key = text.substr(first);
-    return CutAtNul(TrimProfile(key.substr(0, FindByte(key, '='))));
+    return CutAtNul(KeyText(trimmed));
 }
 
 }  // namespace

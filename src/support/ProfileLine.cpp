@@ -4,10 +4,14 @@
 
 namespace ini {
 
-// ^Z among them, as it ends files written for DOS.
+namespace {
+
+// The platform's profile functions trim these, and only these: ^Z ends files written for DOS.
 bool IsProfileSpace(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r') || c == '\x1A';
 }
+
+}  // namespace
 
 std::string_view TrimProfile(std::string_view s) {
     while (!s.empty() && IsProfileSpace(s.front()))
