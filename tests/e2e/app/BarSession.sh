@@ -17,11 +17,26 @@ bar_facts() {
     if [ "$SIDE" = float ]; then
         read -r _ FRAME_X FRAME_Y FRAME_W FRAME_H < <(grep '^frame ' <<<"$facts")
         GRIP_X=$((FRAME_X + 12)) GRIP_Y=$((FRAME_Y + 10))
+        x_shows_frame "$1" || return 1
     elif [ "$SIDE" = Left ] || [ "$SIDE" = Right ]; then
         GRIP_X=$((BAR_X + BAR_W / 2)) GRIP_Y=$((BAR_Y + 4))
     else
         GRIP_X=$((BAR_X + 4)) GRIP_Y=$((BAR_Y + BAR_H / 2))
     fi
+}
+
+# Wine shows a floating bar's window on the X screen a moment after Windows has it in place, later still
+# once the window manager has taken the window over: a press before that lands on the window beneath. So
+# a floating bar's facts hold only once X shows a window of the bar's name with the frame's rectangle.
+x_shows_frame() {
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        xwininfo -id "$id" | awk -v want="$FRAME_X $FRAME_Y $FRAME_W $FRAME_H" '
+            /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+            /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+            END { exit !(x " " y " " w " " h == want) }' && return 0
+    done
+    return 1
 }
 
 bar_on() { bar_facts "$1" && [ "$SIDE" = "$2" ]; }

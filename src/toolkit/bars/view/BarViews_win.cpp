@@ -138,10 +138,19 @@ void TBarViews::PutIntoHolders() {
             continue;
         }
         if (floating != floatWindows_.end())
-            (*floating)->Hide();
+            RetireFloatWindow(floating);
         if (!bar.Visible)
             ShowWindow(window.Handle(), SW_HIDE);
     }
+}
+
+// A floating window serves one float. Under Wine, a window the window manager has taken over (it was
+// once active) and that is shown again can keep a place of its own that is not where the screen shows
+// it, and presses then miss it; a new window has no such past. It goes once its messages are done.
+void TBarViews::RetireFloatWindow(std::vector<std::unique_ptr<TFloatWindow>>::iterator floating) {
+    (*floating)->Release(DockOf(TDockingStyle::Top).Handle());
+    retired_.push_back(std::move(*floating));
+    floatWindows_.erase(floating);
 }
 
 RECT TBarViews::PlaceDocks(const RECT& area) {

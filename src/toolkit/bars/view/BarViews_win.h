@@ -80,8 +80,9 @@ private:
     void PutIntoHolders();
     TBarWindow* WindowOf(TBarId bar) const;
     TFloatWindow* FindFloatWindow(TBarId bar) const;
-    // The bar's floating window, made at its first float.
+    // The bar's floating window, made when it starts to float.
     TFloatWindow& FloatWindowOf(TBarId bar);
+    void RetireFloatWindow(std::vector<std::unique_ptr<TFloatWindow>>::iterator floating);
     TDockSite& DockOf(TDockingStyle side) const;
 
     // The drag (BarDrag_win.cpp).
@@ -97,8 +98,8 @@ private:
     std::vector<std::unique_ptr<TDockSite>> docks_;  // top, bottom, left, right
     std::vector<std::unique_ptr<TBarWindow>> barWindows_;
     std::vector<std::unique_ptr<TFloatWindow>> floatWindows_;
-    // Windows of bars that are gone; destroyed from the message loop, since the change that retired them
-    // may have come from within one of their own messages.
+    // Windows of bars that are gone and floating windows done with; destroyed from the message loop,
+    // since the change that retired them may have come from within one of their own messages.
     std::vector<std::unique_ptr<TWindow>> retired_;
     std::unique_ptr<TMenuBarKeys> menuKeys_;
     TBarWindow* menuKeysBar_ = nullptr;

@@ -43,8 +43,14 @@ void TFloatWindow::Hold(TBarWindow& barWindow) {
     InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-void TFloatWindow::Hide() {
+// The bar window is hidden and put into `dock` before this window goes, which would take its children
+// with it.
+void TFloatWindow::Release(HWND dock) {
     ShowWindow(Handle(), SW_HIDE);
+    if (barWindow_ && GetParent(barWindow_->Handle()) == Handle()) {
+        ShowWindow(barWindow_->Handle(), SW_HIDE);
+        SetParent(barWindow_->Handle(), dock);
+    }
     barWindow_ = nullptr;
 }
 

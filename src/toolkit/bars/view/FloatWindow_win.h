@@ -6,7 +6,8 @@
 // dropped on a dock and moves this window otherwise; a double click on the caption docks the bar back;
 // the close box hides it (a bar that may not be hidden has none); dragging a side edge resizes it, the
 // bar's items wrapping to the new width.
-// Its place and size are the bar's float values; the view shows it while the bar floats.
+// Its place and size are the bar's float values; the view makes one each time the bar starts to float
+// and lets it go when the bar docks or hides.
 
 #include <windows.h>
 
@@ -24,7 +25,8 @@ public:
     TBarId Id() const { return barId_; }
     // Takes `barWindow` in, lays it out for the bar's float width, and shows at the bar's float place.
     void Hold(TBarWindow& barWindow);
-    void Hide();
+    // Hides the window and gives the bar window it holds back to `dock`; the window is then done with.
+    void Release(HWND dock);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
