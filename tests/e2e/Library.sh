@@ -223,16 +223,16 @@ start_plux() {
     read_window_facts "$facts"
     local window
     for window in $(xdotool search --classname '^plux\.exe$'); do
-        if [ "$(screen_origin "$window")" = "$CLIENT_X $CLIENT_Y" ]; then X_WINDOW=$window; fi
+        if [ "$(screen_rect "$window" | cut -d' ' -f1,2)" = "$CLIENT_X $CLIENT_Y" ]; then X_WINDOW=$window; fi
     done
     [ -n "$X_WINDOW" ] || fail "no X window at the client origin $CLIENT_X,$CLIENT_Y"
 }
 
-# Where the X window WINDOW is on the screen, "x y": xwininfo tells it within a window manager's frame
-# too (xdotool's geometry adds the frame's offset once more).
-screen_origin() {
+# Where the X window WINDOW is on the screen and its size, "x y width height": xwininfo tells the place
+# within a window manager's frame too (xdotool's geometry adds the frame's offset once more).
+screen_rect() {
     xwininfo -id "$1" 2>/dev/null | awk '/Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-        END { print x, y }'
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
 
 # Sets CLIENT_* and VIEW_* from the FACTS of `probe window`; after a change of layout, call it again

@@ -31,10 +31,7 @@ bar_facts() {
 x_shows_frame() {
     local id
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        xwininfo -id "$id" | awk -v want="$FRAME_X $FRAME_Y $FRAME_W $FRAME_H" '
-            /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-            /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-            END { exit !(x " " y " " w " " h == want) }' && return 0
+        [ "$(screen_rect "$id")" = "$FRAME_X $FRAME_Y $FRAME_W $FRAME_H" ] && return 0
     done
     return 1
 }
